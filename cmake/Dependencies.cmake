@@ -1,0 +1,4 @@
+find_package(Boost 1.74 REQUIRED COMPONENTS locale)
+find_package(JPEG REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavformat>=59 libavcodec libswscale libavutil)
