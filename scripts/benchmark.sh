@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Measures each kind of recording against its baseline, on the disk that holds build/benchmark.
+# Arguments go to the benchmark, for example: --benchmark_filter=mjpeg
+source "$(dirname "$0")/common.sh"
+install_test_packages
+build dev tolvvideo_benchmark
+
+mkdir -p build/benchmark
+cd build/benchmark
+../dev/bin/tolvvideo_benchmark --benchmark_counters_tabular=true "$@" 2>benchmark.log ||
+    { tail benchmark.log >&2; exit 1; }
