@@ -142,8 +142,10 @@ int StartFile(VideoEncoderContext& context)
     return kEncoderOk;
 }
 
-bool CloseFile(VideoEncoderContext& context, const char* entryPoint)
+// Closes what has something to say in the log; the rest goes with the context.
+bool CloseCodecAndFile(VideoEncoderContext& context, const char* entryPoint)
 {
+    context.codecContext.reset();
     if (!context.file)
         return true;
     context.formatContext->pb = nullptr;
@@ -172,7 +174,7 @@ int TolvaneerCreateVideoEncoder(void** handle, const VideoEncoderConfig* config)
 
     for (const auto step : {CreateStream, OpenCodec, AllocatePictures, StartFile}) {
         if (const int status = step(*context); status != kEncoderOk) {
-            CloseFile(*context, kCreate);
+            CloseCodecAndFile(*context, kCreate);
             return status;
         }
     }
@@ -192,7 +194,7 @@ int TolvaneerDestroyVideoEncoder(void** handle)
     const bool drained =
         FFmpeg::EncodeAndWrite(*context->codecContext, nullptr, output).Error() == 0;
     const bool finished = FFmpeg::WriteTrailer(output) == 0;
-    const bool closed = CloseFile(*context, kDestroy);
+    const bool closed = CloseCodecAndFile(*context, kDestroy);
     if (!drained || !finished || !closed)
         return LogFailure(kDestroy, "Error writing stream to disk.", kEncoderIOFailure);
     return kEncoderOk;
