@@ -7,5 +7,4 @@ build dev tolvvideo_benchmark
 
 mkdir -p build/benchmark
 cd build/benchmark
-../dev/bin/tolvvideo_benchmark --benchmark_counters_tabular=true "$@" 2>benchmark.log ||
-    { tail benchmark.log >&2; exit 1; }
+run_logged benchmark.log ../dev/bin/tolvvideo_benchmark --benchmark_counters_tabular=true "$@"

@@ -36,3 +36,9 @@ build() {
     cmake --preset "$1" --log-level=WARNING >/dev/null
     cmake --build "build/$1" --target "${2:-all}" "${@:3}"
 }
+
+# run_logged LOG COMMAND...: H.264 logs every frame, so the command's standard error stream goes to
+# LOG, whose end is shown only when the command fails.
+run_logged() {
+    "${@:2}" 2>"$1" || { tail "$1" >&2; exit 1; }
+}

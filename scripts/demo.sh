@@ -6,6 +6,5 @@ build release
 
 mkdir -p build/demo
 cd build/demo
-# H.264 logs every frame.
-../release/bin/tolvvideo_demo 2>demo.log || { tail demo.log >&2; exit 1; }
+run_logged demo.log ../release/bin/tolvvideo_demo
 echo "The files are in $PWD"

@@ -38,7 +38,7 @@ ctest --preset windows -j "$(nproc)"
 rm -rf build/demo-windows
 mkdir build/demo-windows
 cd build/demo-windows
-wine "$package/bin/tolvvideo_demo.exe" 2>demo.log || { tail demo.log >&2; exit 1; }
+run_logged demo.log wine "$package/bin/tolvvideo_demo.exe"
 for file in uncompressed-0000.avi mjpeg-0000.avi h264.avi; do
     frames=$(ffprobe -v error -count_frames -show_entries stream=nb_read_frames -of csv=p=0 $file 2>&1)
     echo "$file: $frames frames"
