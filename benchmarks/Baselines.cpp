@@ -112,7 +112,7 @@ void CompressWithFFmpegMjpeg(const Footage& footage)
     const CodecContextPtr encoder = CreateEncoder(AV_CODEC_ID_MJPEG, AV_PIX_FMT_YUVJ444P, footage);
     encoder->thread_count = 1;
     encoder->flags |= AV_CODEC_FLAG_QSCALE;
-    encoder->global_quality = 5 * FF_QP2LAMBDA;  // Quantises about as finely as quality 75.
+    encoder->global_quality = 5 * FF_QP2LAMBDA;  // A fixed quantiser, as JPEG quality is.
     Require(avcodec_open2(encoder.get(), nullptr, nullptr) == 0);
     Encode(*encoder, footage, [](AVPacket&) {});
 }

@@ -38,7 +38,7 @@ TYPED_TEST_SUITE(FullDiskNumbered, NumberedKinds);
 
 TYPED_TEST(FullDiskNumbered, AFailedFrameLeavesNothingAndTheRecordingGoesOn)
 {
-    // The large frames pass through the stream's buffer several times, the small ones never do.
+    // A large frame takes several system calls, so it can fail after some have succeeded.
     for (const std::size_t side : {32U, 1400U}) {
         const Picture first = Noise(side, side, 1);
         const Picture last = Noise(side, side, 2);

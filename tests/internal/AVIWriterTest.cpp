@@ -12,13 +12,6 @@ using namespace Video;
 
 class Writer : public InScratchFolder, protected AVIWriter {
 protected:
-    // Leaves the option and the base name that the MP4 files are made from.
-    void PrepareMP4(const char* name)
-    {
-        H264Option option = H264Of(32, 32);
-        AVIOpen(name, &option);
-    }
-
     // Members of the base would outlive the scratch folder.
     void TearDown() override { AVIClose(); }
 };
@@ -85,7 +78,8 @@ TEST_F(Writer, AnMP4SplitFinishesWhatCameBeforeAndReportsWhatItCannotOpen)
     EXPECT_FAILURE(AVIOpenSplit_H264(),
                    "AVIOpenSplit_H264: There was a problem applying H264Options.");
 
-    PrepareMP4("rec.x");
+    H264Option option = H264Of(32, 32);
+    AVIOpen("rec.x", &option);  // Leaves the option and the base name for the MP4 files.
     AVIAppend(ToImage(scenes[0]));
     AVIOpenSplit_H264();
     EXPECT_EQ(h264Writer->EncodeFrame(ToImage(scenes[1])), 0);
