@@ -84,8 +84,8 @@ bool AVIWriter::WriteIndexEntries(std::FILE* file) const
 
 void AVIWriter::FinishFile(const Operation& operation, OnFailure onFailure)
 {
-    // The header needs no new room, and the frames play without an index: each step runs whatever
-    // became of the one before.
+    // Either write can fail alone: the index needs room, and on a copy-on-write file system so does
+    // the header. The frames play without both, so each step runs whatever became of the last.
     std::FILE* const file = AVIFilePointer.get();
     hasIndex = WriteChunk("idx1", kIndexEntrySize * frameCount,
                           [this](std::FILE* stream) { return WriteIndexEntries(stream); });

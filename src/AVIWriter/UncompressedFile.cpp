@@ -136,6 +136,11 @@ void AVIWriter::AppendUncompressed(const ImagePtr& image)
     else
         RequireSize(image, width, height);
 
+    // Raw frames do not tell their size, and the final header may never come. The header so far may
+    // hold the placeholder, or may have found no room.
+    if (frameCount == 0 && !(SeekTo(AVIFilePointer.get(), 0) && WriteAVIHeader() == 0))
+        Fail(kAVIAppend, WriteFileFailedMessage("AVI file header."));
+
     const std::size_t pixelBytes = std::size_t{3} * width;
     const Rows rows{static_cast<const std::uint8_t*>(image->GetData()), height, image->GetStride(),
                     pixelBytes, rowSize - pixelBytes};

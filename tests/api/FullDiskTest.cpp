@@ -77,6 +77,20 @@ TYPED_TEST(FullDiskNumbered, WithoutRoomForTheIndexCloseThrowsAndTheFramesPlay)
     EXPECT_TRUE(this->IsRecordingOf("next-0000.avi", {}));
 }
 
+TYPED_TEST(FullDiskNumbered, WithoutItsFinalHeaderAFileStillDecodesToItsFrames)
+{
+    const std::vector<Picture> scenes = Scenes(33, 20, 20);
+    TolvVideo video;
+    this->Start(video, scenes);
+    const Bytes ifKilled = ReadFile("rec-0000.avi");
+    {
+        const FullDisk disk(0);  // As where overwriting needs room too.
+        EXPECT_FAILURE(video.Close(), this->close + "Failed to write file AVI file header..");
+    }
+    EXPECT_EQ(ReadFile("rec-0000.avi"), ifKilled);
+    EXPECT_TRUE(Resemble(ReadVideo("rec-0000.avi").frames, scenes, this->kIsJpeg ? 4 : 0));
+}
+
 TYPED_TEST(FullDiskNumbered, TheDestructorLogsWhatCloseWouldThrow)
 {
     auto video = std::make_unique<TolvVideo>();
@@ -113,6 +127,9 @@ TYPED_TEST(FullDiskNumbered, AHeaderWithoutRoomIsReportedAndMadeGoodLater)
         EXPECT_FAILURE(Open(video, "rec", TypeParam()), atOpen);
         EXPECT_FAILURE(video.Close(), this->close + "Failed to write file AVI file header..");
         EXPECT_FAILURE(Open(video, "rec", TypeParam()), atOpen);
+        EXPECT_FAILURE(video.Append(ToImage(Scene(24, 8))),
+                       this->append + (this->kIsJpeg ? "Failed to write file."
+                                                     : "Failed to write file AVI file header.."));
     }
     video.Append(ToImage(Scene(16, 16)));
     video.Close();

@@ -36,7 +36,7 @@ TEST_F(Uncompressed, FileIsExactFromOpenToClose)
     EXPECT_EQ(ReadFile("rec-0000.avi"), provisional);
     Bytes storage;
     video.Append(ToPaddedImage(first, storage));
-    EXPECT_EQ(ReadFile("rec-0000.avi"), Join({provisional, firstChunk}));
+    EXPECT_EQ(ReadFile("rec-0000.avi"), Join({Header(0, 1, 2, 8), firstChunk}));
     video.Append(ToImage(second));
     video.Close();
     EXPECT_EQ(ReadFile("rec-0000.avi"), Join({Header(2, 1, 2, 8), firstChunk, secondChunk, "idx1",

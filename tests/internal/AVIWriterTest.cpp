@@ -91,6 +91,20 @@ TEST_F(Writer, AnMP4SplitFinishesWhatCameBeforeAndReportsWhatItCannotOpen)
 }
 
 #if !defined(_WIN32)
+TEST_F(Writer, ALaterUncompressedFileThatBeganWithoutRoomPlaysBeforeItIsFinished)
+{
+    AVIOption option;
+    AVIOpen("rec", &option);
+    AVIAppend(ToImage(Noise(6, 4, 1)));
+    AVIClose();  // Ahead of the split, because the disk below would be full for this file too.
+    {
+        const FullDisk disk(0);
+        EXPECT_FAILURE(AVIOpenSplit(), "AVIOpenSplit: Failed to write file AVI file header..");
+    }
+    AVIAppend(ToImage(Noise(6, 4, 2)));
+    EXPECT_THAT(ReadVideo("rec-0001.avi").frames, testing::ElementsAre(Noise(6, 4, 2)));
+}
+
 TEST_F(Writer, TheDestructorLogsAnMP4FileThatItCannotFinish)
 {
     const std::ptrdiff_t filesBefore = CountOpenFiles();

@@ -66,6 +66,11 @@ public:
     /// Finishes the recording and releases its file, also when it throws; does nothing when no
     /// recording is open. An uncompressed or Motion-JPEG file with no room for its index still
     /// plays all its frames. After a throw an H.264 file lacks frames at its end.
+    ///
+    /// The final header can be missing too: on a full copy-on-write file system, where this throws,
+    /// and after a killed process. Such a file holds every frame whose `Append` returned, but its
+    /// header does not count them, and a Motion-JPEG one may name the wrong size. FFmpeg reads them
+    /// all; a player that trusts the header may not.
     virtual void Close();
 
     /// Limits each uncompressed or Motion-JPEG file from the next `Append` on, in later recordings
