@@ -4,6 +4,7 @@
 
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -65,13 +66,16 @@ void Encode(AVCodecContext& encoder, const Footage& footage,
 
 void WriteLargeBlocks(const Footage& footage)
 {
+    constexpr std::streamsize kBlockSize = 1 << 20;
     std::ofstream file;
     file.rdbuf()->pubsetbuf(nullptr, 0);
     file.open(kBaselineFile, std::ios::binary);
     for (int number = 0; number < footage.frames; ++number) {
         const Tolvaneer::ImagePtr& image = footage.Frame(number);
-        file.write(static_cast<const char*>(image->GetData()),
-                   static_cast<std::streamsize>(image->GetImageSize()));
+        const auto* bytes = static_cast<const char*>(image->GetData());
+        const auto size = static_cast<std::streamsize>(image->GetImageSize());
+        for (std::streamsize at = 0; at < size; at += kBlockSize)
+            file.write(bytes + at, std::min(size - at, kBlockSize));
     }
     file.close();
     Require(file.good());

@@ -7,7 +7,7 @@
 
 inline constexpr const char* kBaselineFile = "baseline.avi";
 
-// One unbuffered write for each frame.
+// Each frame in unbuffered writes of 1 MiB. Larger ones can be several times slower.
 void WriteLargeBlocks(const Footage& footage);
 
 // Into one buffer that is used again; nothing goes to the disk.

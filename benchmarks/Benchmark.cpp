@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "Baselines.h"
 #include "Footage.h"
@@ -49,8 +50,9 @@ void RecordH264(const Footage& footage)
 
 using Run = void (*)(const Footage&);
 
-double SecondsOf(Run run, const Footage& footage)
+double SecondsOf(Run run, const Footage& footage, std::chrono::seconds pause)
 {
+    std::this_thread::sleep_for(pause);
     const auto start = std::chrono::steady_clock::now();
     run(footage);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
@@ -67,7 +69,7 @@ double Median(std::vector<double> values)
 
 // Single timings of file writes vary severalfold, so the two take turns and medians are compared.
 void Compare(benchmark::State& state, Run ours, Run baseline,
-             PixelFormatEnums format = PixelFormatEnums::Bgr24)
+             PixelFormatEnums format = PixelFormatEnums::Bgr24, std::chrono::seconds pause = {})
 {
     const auto footageIn = [&](PixelFormatEnums pixels) {
         return Footage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
@@ -81,10 +83,10 @@ void Compare(benchmark::State& state, Run ours, Run baseline,
     while (state.KeepRunning()) {
         const bool baselineFirst = ourTimes.size() % 2 == 0;
         if (baselineFirst)
-            baselineTimes.push_back(SecondsOf(baseline, bgr));
-        ourTimes.push_back(SecondsOf(ours, given));
+            baselineTimes.push_back(SecondsOf(baseline, bgr, pause));
+        ourTimes.push_back(SecondsOf(ours, given, pause));
         if (!baselineFirst)
-            baselineTimes.push_back(SecondsOf(baseline, bgr));
+            baselineTimes.push_back(SecondsOf(baseline, bgr, pause));
         state.SetIterationTime(ourTimes.back());
     }
     state.counters["fps"] = bgr.frames / Median(ourTimes);
@@ -99,6 +101,10 @@ void AtBothSizes(benchmark::internal::Benchmark* comparison)
 }
 
 BENCHMARK_CAPTURE(Compare, uncompressed_vs_block_writes, RecordUncompressed, WriteLargeBlocks)
+    ->Apply(AtBothSizes);
+// Back to back, a recording gets the memory that the last has just freed. A real one does not.
+BENCHMARK_CAPTURE(Compare, uncompressed_after_pause, RecordUncompressed, WriteLargeBlocks,
+                  PixelFormatEnums::Bgr24, std::chrono::seconds(3))
     ->Apply(AtBothSizes);
 BENCHMARK_CAPTURE(Compare, uncompressed_grey_vs_bgr, RecordUncompressed, RecordUncompressed,
                   PixelFormatEnums::Grey8)

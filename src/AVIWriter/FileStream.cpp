@@ -9,6 +9,7 @@
 #include <sys/uio.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -26,6 +27,10 @@ constexpr std::uint8_t kZeros[3] = {};
 static_assert(sizeof(off_t) == 8, "Build with _FILE_OFFSET_BITS=64.");
 
 #if !defined(_WIN32)
+// In a virtual machine that has been idle, writes of 2 MiB and more can be five times slower,
+// likely because they get huge pages that it has handed back to its host.
+constexpr std::size_t kLargestWrite = std::size_t{1} << 20;
+
 bool WriteAll(int descriptor, std::span<iovec> pieces)
 {
     while (!pieces.empty()) {
@@ -86,10 +91,13 @@ bool WriteBottomUp(std::FILE* file, const Rows& rows)
 {
     if (!Flush(file))
         return false;
+    const std::size_t rowsPerWrite =
+        std::max<std::size_t>(kLargestWrite / (rows.size + rows.padding), 1);
     std::array<iovec, IOV_MAX> pieces;
     for (std::size_t row = rows.count; row > 0;) {
+        const std::size_t lastRow = row - std::min(row, rowsPerWrite);
         std::size_t used = 0;
-        while (row > 0 && used + 2 <= pieces.size()) {
+        while (row > lastRow && used + 2 <= pieces.size()) {
             pieces[used++] = {const_cast<std::uint8_t*>(rows.top + --row * rows.stride), rows.size};
             if (rows.padding > 0)
                 pieces[used++] = {const_cast<std::uint8_t*>(kZeros), rows.padding};

@@ -85,6 +85,15 @@ TEST_F(Uncompressed, DecodesToThePixelsOfEveryFormatAndWidth)
     }
 }
 
+TEST_F(Uncompressed, AFrameOfSeveralWritesIsWhole)
+{
+    // One system call takes about a megabyte, which is less than a row of the second.
+    for (const Picture& picture : {Noise(1001, 800), Noise(350001, 3)}) {
+        Record("rec", AVIOption(), {picture});
+        EXPECT_THAT(ReadVideo("rec-0000.avi").frames, ElementsAre(picture));
+    }
+}
+
 TEST_F(Uncompressed, SplitsOnlyWhenThePayloadWouldPassTheMaximum)
 {
     // Four frames are exactly 3 megabytes.
