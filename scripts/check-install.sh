@@ -25,8 +25,11 @@ mv camera-0000.avi through-cmake.avi
 
 PKG_CONFIG_PATH=$(dirname "$(find "$work/prefix" -name tolvvideo.pc)")
 export PKG_CONFIG_PATH
-read -ra flags < <(pkg-config --cflags --libs tolvvideo)
+# shellcheck disable=SC2162 # pkg-config escapes a space in a path, and read must undo that.
+read -a flags < <(pkg-config --cflags --libs tolvvideo)
 g++ -std=c++17 "$root/examples/minimal.cpp" "${flags[@]}" -o camera
-LD_LIBRARY_PATH=$(pkg-config --variable=libdir tolvvideo) ./camera
+# shellcheck disable=SC2162
+read libdir < <(pkg-config --variable=libdir tolvvideo)
+LD_LIBRARY_PATH=$libdir ./camera
 cmp camera-0000.avi through-cmake.avi
 echo "An application builds and records through find_package and through pkg-config."

@@ -19,7 +19,6 @@ TEST_F(Translation, UsesTheCatalogueOfTheMomentForTheFixedTextsOnly)
     EXPECT_FAILURE(video.Append(ToImage(Noise(2, 2))), kNoFileOpen);
 
     boost::locale::generator generator;
-    generator.categories(boost::locale::message_facet);
     generator.add_messages_path(CATALOGUE_FOLDER);
     generator.add_messages_domain("camera");
     std::locale::global(generator("de_DE.UTF-8"));

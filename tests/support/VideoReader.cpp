@@ -68,13 +68,22 @@ Picture ToPicture(const AVFrame& frame)
     return picture;
 }
 
+bool IsKeyFrame(const AVFrame& frame)
+{
+#if defined(AV_FRAME_FLAG_KEY)  // Since FFmpeg 6.1.
+    return (frame.flags & AV_FRAME_FLAG_KEY) != 0;
+#else
+    return frame.key_frame != 0;
+#endif
+}
+
 void Decode(AVCodecContext& decoder, const AVPacket* packet, DecodedVideo& video)
 {
     Check(avcodec_send_packet(&decoder, packet), "decode a packet");
     const Frame frame(av_frame_alloc());
     int result = 0;
     while ((result = avcodec_receive_frame(&decoder, frame.get())) == 0) {
-        if (frame->key_frame)
+        if (IsKeyFrame(*frame))
             video.keyFrames.push_back(video.frames.size());
         video.frames.push_back(ToPicture(*frame));
     }
