@@ -41,6 +41,9 @@ int H264Encoder::Init(const H264EncoderParams& params)
     context->time_base = av_inv_q(context->framerate);
     context->pix_fmt = AV_PIX_FMT_YUV420P;
     context->colorspace = AVCOL_SPC_SMPTE170M;  // Untold, players take large pictures for BT.709.
+    // GStreamer with OpenH264 drops the range unless these two are labelled as well.
+    context->color_primaries = AVCOL_PRI_SMPTE170M;
+    context->color_trc = AVCOL_TRC_SMPTE170M;
     context->color_range = AVCOL_RANGE_MPEG;
     context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if (const int error = FFmpeg::OpenEncoder(*context); error < 0)

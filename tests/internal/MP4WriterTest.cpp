@@ -44,6 +44,7 @@ TEST_F(MP4Writer, HoldsEveryFrameFromOneFrameLengthOnHoweverItEnds)
 
         const DecodedVideo video = ReadVideo("rec.any");
         EXPECT_TRUE(Resemble(video.frames, scenes));
+        EXPECT_EQ(video.colors, frames > 0 ? "tv smpte170m smpte170m smpte170m" : "");
         for (std::size_t i = 0; i < video.times.size(); ++i)
             EXPECT_NEAR(video.times[i], static_cast<double>(i + 1) / rate, 1e-6);
         const Bytes file = ReadFile("rec.any");

@@ -3,6 +3,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
@@ -77,6 +78,14 @@ bool IsKeyFrame(const AVFrame& frame)
 #endif
 }
 
+std::string ColorsOf(const AVFrame& frame)
+{
+    return std::string(av_color_range_name(frame.color_range)) + ' ' +
+           av_color_space_name(frame.colorspace) + ' ' +
+           av_color_primaries_name(frame.color_primaries) + ' ' +
+           av_color_transfer_name(frame.color_trc);
+}
+
 void Decode(AVCodecContext& decoder, const AVPacket* packet, DecodedVideo& video)
 {
     Check(avcodec_send_packet(&decoder, packet), "decode a packet");
@@ -85,6 +94,7 @@ void Decode(AVCodecContext& decoder, const AVPacket* packet, DecodedVideo& video
     while ((result = avcodec_receive_frame(&decoder, frame.get())) == 0) {
         if (IsKeyFrame(*frame))
             video.keyFrames.push_back(video.frames.size());
+        video.colors = ColorsOf(*frame);
         video.frames.push_back(ToPicture(*frame));
     }
     if (result != AVERROR(EAGAIN) && result != AVERROR_EOF)

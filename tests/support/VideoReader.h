@@ -10,6 +10,7 @@ namespace Tolvaneer::Tests {
 
 struct DecodedVideo {
     std::string codec;
+    std::string colors;  // The last frame's labels: "range matrix primaries transfer".
     std::vector<Picture> frames;
     std::vector<double> times;  // Of the packets, in seconds, sorted.
     std::vector<std::size_t> keyFrames;
