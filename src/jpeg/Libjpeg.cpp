@@ -7,9 +7,11 @@ namespace {
 
 void OnMessage(j_common_ptr codec, int level)
 {
-    // These two complain of a header field that has no bearing on the pixels.
+    // These complain of a header field that has no bearing on the pixels. The Adobe transform has
+    // none because we choose the stream's colour ourselves.
     const int code = codec->err->msg_code;
-    const bool isHarmless = code == JWRN_JFIF_MAJOR || code == JWRN_NOT_SEQUENTIAL;
+    const bool isHarmless =
+        code == JWRN_JFIF_MAJOR || code == JWRN_NOT_SEQUENTIAL || code == JWRN_ADOBE_XFORM;
     const bool isWarning = level < 0;
     if (isWarning && !isHarmless)
         LibjpegGuard::Abort(codec);

@@ -213,6 +213,16 @@ TEST_F(JPEGDecoder, ACommentCannotTurnThePictureOver)
     EXPECT_EQ(output, upright);
 }
 
+TEST_F(JPEGDecoder, AnAdobeTransformMeantForFourComponentsMeansYCbCrForThree)
+{
+    const Bytes jfif = Load("baseline-420");
+    ASSERT_EQ(DecodeInto(jfif), 0);
+    const Bytes expected = output;
+    const Bytes adobe = Segment(0xEE, {'A', 'd', 'o', 'b', 'e', 0, 100, 0, 0, 0, 0, 2});
+    ASSERT_EQ(DecodeInto(Inserted(Without(jfif, "\xFF\xE0", "\xFF\xDB"), 2, adobe)), 0);
+    EXPECT_EQ(output, expected);
+}
+
 TEST_F(JPEGDecoder, RecordsAHeaderOnlyOnceItIsReadAndPreparesOnlyForAKnownFormat)
 {
     for (const int format : {2, 72, 232, 233}) {
