@@ -39,6 +39,18 @@ TEST_F(H264, HoldsEveryFrameInOrderAtTheWholeRate)
     EXPECT_THAT(ListFiles(), ElementsAre("rec.avi"));
 }
 
+TEST_F(H264, TheBitRateSetsTheSizeOfTheFile)
+{
+    // Over so short a time x264 overshoots by a quarter, more or less with its threads.
+    for (const std::uint32_t bitrate : {300000U, 1200000U}) {
+        H264Option option = H264Of(128, 96, 25);
+        option.bitrate = bitrate;
+        Record("rec", option, Noises(128, 96, 100));
+        const auto bits = static_cast<double>(8 * std::filesystem::file_size("rec.avi"));
+        EXPECT_NEAR(bits / 4, bitrate, 0.5 * bitrate) << "Over four seconds";
+    }
+}
+
 TEST_F(H264, AStillPictureHasAKeyFrameEveryFiveFramesAndIsNeverSplit)
 {
     Record("rec.mp4", H264Of(640, 480), std::vector(12, Scene(640, 480)), 1);

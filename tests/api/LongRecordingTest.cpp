@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <fstream>
 
 #if defined(__GLIBC__)
@@ -19,8 +20,11 @@ protected:
     template <class Option>
     void ExpectSplitBefore(std::uint64_t riffLimit, Option option, const Picture& picture)
     {
-        if (std::filesystem::space(".").available < 2 * riffLimit)
+        if (std::filesystem::space(".").available < 2 * riffLimit) {
+            // Nothing else runs this split, so CI must not pass without it.
+            ASSERT_STRNE(std::getenv("CI"), "true") << "Too little room on the disk";
             GTEST_SKIP() << "Too little room on the disk";
+        }
         TolvVideo video;
         video.Open("rec", option);
         const ImagePtr image = ToImage(picture);

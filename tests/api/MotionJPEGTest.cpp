@@ -74,11 +74,14 @@ TEST_F(MotionJPEG, RecordsPaddedRowsAndFramesWhoseJpegIsLargerThanTheImage)
     for (const Picture& picture : {Scene(1, 1), Scene(15, 15), Noise(640, 480)}) {
         TolvVideo video;
         Open(video, "rec", Quality(100));
+        // Leaves a buffer that has to grow. FFmpeg would take a shorter frame for a field.
+        const Picture sliver = Scene(1, picture.height);
+        video.Append(ToImage(sliver));
         Bytes storage;
         video.Append(ToPaddedImage(picture, storage));
         video.Close();
-        EXPECT_GT(ReadPacketSizes("rec-0000.avi").at(0), picture.bgr.size());
-        EXPECT_TRUE(Resemble(ReadVideo("rec-0000.avi").frames, {picture}, 1));
+        EXPECT_GT(ReadPacketSizes("rec-0000.avi").at(1), picture.bgr.size());
+        EXPECT_TRUE(Resemble(ReadVideo("rec-0000.avi").frames, {sliver, picture}, 1));
     }
 }
 

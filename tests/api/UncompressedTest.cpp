@@ -97,9 +97,7 @@ TEST_F(Uncompressed, AFrameOfSeveralWritesIsWhole)
 TEST_F(Uncompressed, SplitsOnlyWhenThePayloadWouldPassTheMaximum)
 {
     // Four frames are exactly 3 megabytes.
-    std::vector<Picture> pictures;
-    for (unsigned seed = 0; seed < 5; ++seed)
-        pictures.push_back(Noise(512, 512, seed));
+    const std::vector<Picture> pictures = Noises(512, 512, 5);
     Record("rec", AVIOption(), pictures, 3);
 
     EXPECT_EQ(ReadVideo("rec-0000.avi").frames, std::vector(pictures.begin(), pictures.end() - 1));
@@ -143,8 +141,14 @@ TEST_F(Uncompressed, RefusesAFrameOfAnotherSizeOrTooLargeAndGoesOn)
                    "W x H = 6 x 4Expected image W x H = 6 x 5.");
     EXPECT_THROW(video.Append(ToImage(Noise(5, 4))), Exception);
     video.Append(ToImage(Noise(6, 4, 2)));
+
+    // This one passes the maximum, so it would be the first of the next file.
+    video.SetMaximumFileSize(1);
+    EXPECT_THROW(video.Append(ToImage(Noise(640, 600))), Exception);
+    video.Append(ToImage(Noise(6, 4, 3)));
     video.Close();
     EXPECT_THAT(ReadVideo("rec-0000.avi").frames, ElementsAre(Noise(6, 4, 1), Noise(6, 4, 2)));
+    EXPECT_THAT(ReadVideo("rec-0001.avi").frames, ElementsAre(Noise(6, 4, 3)));
 }
 
 TEST_F(Uncompressed, RefusesAFirstFrameThatIsNot24BitsAndKeepsNoHandle)

@@ -53,6 +53,20 @@ TEST_F(MP4Writer, HoldsEveryFrameFromOneFrameLengthOnHoweverItEnds)
     }
 }
 
+TEST_F(MP4Writer, TheBitRateSetsTheSizeOfTheFile)
+{
+    H264Option option = H264Of(128, 96, 25);
+    option.bitrate = 300000;
+    VNXH264EncoderWriter writer;
+    ASSERT_EQ(Init(writer, option), 0);
+    ASSERT_EQ(writer.OpenFile("rec.mp4"), 0);
+    for (const Picture& picture : Noises(128, 96, 100))
+        ASSERT_EQ(writer.EncodeFrame(ToImage(picture)), 0);
+    ASSERT_EQ(writer.Close(), 0);
+    const auto bits = static_cast<double>(8 * std::filesystem::file_size("rec.mp4"));
+    EXPECT_NEAR(bits / 4, option.bitrate, 0.5 * option.bitrate) << "Over four seconds";
+}
+
 TEST_F(MP4Writer, RefusesBadArgumentsAndCallsOutOfOrderAndGoesOn)
 {
     const ImagePtr image = ToImage(Scene(32, 32));

@@ -21,6 +21,14 @@ Picture Noise(std::size_t width, std::size_t height, unsigned seed)
     return picture;
 }
 
+std::vector<Picture> Noises(std::size_t width, std::size_t height, unsigned count)
+{
+    std::vector<Picture> noises;
+    for (unsigned seed = 0; seed < count; ++seed)
+        noises.push_back(Noise(width, height, seed));
+    return noises;
+}
+
 Picture Scene(std::size_t width, std::size_t height, std::size_t number)
 {
     Picture picture{width, height, {}};

@@ -21,6 +21,7 @@ struct Picture {
 void PrintTo(const Picture& picture, std::ostream* out);
 
 Picture Noise(std::size_t width, std::size_t height, unsigned seed = 0);
+std::vector<Picture> Noises(std::size_t width, std::size_t height, unsigned count);
 
 // Smooth enough for lossy codecs, yet far from itself upside down, with its colours swapped, or
 // with a neighbouring number.
