@@ -67,10 +67,10 @@ public:
     /// recording is open. An uncompressed or Motion-JPEG file with no room for its index still
     /// plays all its frames. After a throw an H.264 file lacks frames at its end.
     ///
-    /// The final header can be missing too: on a full copy-on-write file system, where this throws,
-    /// and after a killed process. Such a file holds every frame whose `Append` returned, but its
-    /// header does not count them, and a Motion-JPEG one may name the wrong size. FFmpeg reads them
-    /// all; a player that trusts the header may not.
+    /// An uncompressed or Motion-JPEG file lacks its final header when this throws on a full
+    /// copy-on-write file system, or when the process is killed. It holds every frame whose
+    /// `Append` returned, but its header does not count them, and a Motion-JPEG one may name the
+    /// wrong size. FFmpeg reads them all; a player that trusts the header may not.
     virtual void Close();
 
     /// Limits each uncompressed or Motion-JPEG file from the next `Append` on, in later recordings
