@@ -70,7 +70,8 @@ public:
     /// An uncompressed or Motion-JPEG file lacks its final header when this throws on a full
     /// copy-on-write file system, or when the process is killed. It holds every frame whose
     /// `Append` returned, but its header does not count them, and a Motion-JPEG one may name the
-    /// wrong size. FFmpeg reads them all; a player that trusts the header may not.
+    /// wrong size. FFmpeg reads them all; a player that trusts the header may not. A Motion-JPEG
+    /// file whose first header could not be written either does not play.
     virtual void Close();
 
     /// Limits each uncompressed or Motion-JPEG file from the next `Append` on, in later recordings
